@@ -1,0 +1,37 @@
+# shellcheck shell=bash
+# Shared by ./play and ./check, which source it from the top of the project.
+
+# Installs those packages of packages.txt that are missing; with none missing, apt is not touched.
+install_packages() {
+    local wanted missing=() package as_root=()
+    mapfile -t wanted < <(grep -Ev '^(#|$)' packages.txt)
+
+    if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+        [[ -d build ]] ||
+            echo "This is not Debian. The build needs what Debian calls: ${wanted[*]}" >&2
+        return
+    fi
+    for package in "${wanted[@]}"; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] ||
+            missing+=("$package")
+    done
+    ((${#missing[@]} > 0)) || return 0
+
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Please install these packages as root: ${missing[*]}" >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET]
+build() {
+    [[ -f build/$1/build.ninja ]] || cmake --preset "$1" --log-level=WARNING
+    cmake --build --preset "$1" --target "${2:-all}"
+}
