@@ -200,6 +200,8 @@ TEST(BuiltInLevels, FieldsLieWhereTheyWerePlanned) {
         const Grid<CellCode> codes = gameLevel(number).codes;
         EXPECT_EQ((codes[{codes.rows() / 2, codes.columns() / 2}]), firstWall) << number;
     }
+    const auto inRing = [](Cell cell) { return cell.row >= 5 && cell.row <= 15; };
+    EXPECT_EQ(std::ranges::count_if(gameLevel(20).cellsWith({20}), inRing), 73);
     const Level diamond = gameLevel(13);
     for (Cell target : diamond.cellsWith({3})) EXPECT_EQ(voidsBeside(diamond, target), 2);
 }
