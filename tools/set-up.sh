@@ -1,10 +1,11 @@
 # shellcheck shell=bash
 # Shared by ./play and ./check, which source it from the top of the project.
 
-# Installs those packages of packages.txt that are missing; with none missing, apt is not touched.
+# install_packages [HEADING]: installs what is missing of packages.txt, or of its lines above that
+# heading. With nothing missing, apt is not touched.
 install_packages() {
     local wanted missing=() package as_root=()
-    mapfile -t wanted < <(grep -Ev '^(#|$)' packages.txt)
+    mapfile -t wanted < <(sed "${1:+/^# $1/,\$d}" packages.txt | grep -Ev '^(#|$)')
 
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
         [[ -d build ]] ||

@@ -1,9 +1,13 @@
 #include "launch/launch.h"
 
-#include <malloc.h>
-
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
+#include <sstream>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace vorpla {
 namespace {

@@ -52,6 +52,12 @@ TEST(Painter, PaintsNothingWhileNothingChanges) {
     EXPECT_TRUE(canvas.painter().paint(game.stage));
     game.tick(40);
     EXPECT_FALSE(canvas.painter().paint(game.stage));
+
+    game.solve();
+    EXPECT_TRUE(canvas.painter().paint(game.stage));
+    game.stage.deactivate();
+    game.tick(3);
+    EXPECT_FALSE(canvas.painter().paint(game.stage));
 }
 
 TEST(Painter, TheCacheDoesNotGrowFromLevelToLevel) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -19,12 +20,6 @@ bool writeToDisk(const fs::path& path, std::string_view text) {
            fsync(file.get()) == 0;
 }
 
-/// A rename only outlasts a power cut once its folder has been synced.
-void syncFolder(const fs::path& path) {
-    const Descriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    fsync(folder.get());
-}
-
 }  // namespace
 
 std::unique_ptr<std::istream> DiskFile::open() {
@@ -38,11 +33,16 @@ bool DiskFile::replace(std::string_view text) {
     const fs::path draft = path_.string() + ".new";
     std::error_code ignored;
     fs::create_directories(path_.parent_path(), ignored);
+    const Descriptor folder(
+        ::open(path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Two copies of the game take turns with the draft.
+    flock(folder.get(), LOCK_EX);
     if (!writeToDisk(draft, text) || rename(draft.c_str(), path_.c_str()) != 0) {
         unlink(draft.c_str());
         return false;
     }
-    syncFolder(path_.parent_path());
+    // The rename only outlasts a power cut once its folder has been synced.
+    fsync(folder.get());
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/sdl/window.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "platform/frame_clock.h"
@@ -15,11 +17,14 @@ bool hasGpu() {
     if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER))
         return std::string_view(driver) != "software";
     std::error_code ignored;
-    const auto isRenderNode = [](const fs::directory_entry& device) {
-        return device.path().filename().string().starts_with("renderD");
+    const auto isUsable = [](const fs::path& device) {
+        return access(device.c_str(), R_OK | W_OK) == 0;
+    };
+    const auto isRenderNode = [&](const fs::path& device) {
+        return device.filename().string().starts_with("renderD") && isUsable(device);
     };
     return std::ranges::any_of(fs::directory_iterator("/dev/dri", ignored), isRenderNode) ||
-           fs::exists("/dev/nvidiactl", ignored);
+           isUsable("/dev/nvidiactl");
 }
 
 /// Left to itself SDL would fall back on a driver that shows nothing.
@@ -44,11 +49,12 @@ Extent defaultSize() {
     return portraitDisplay().value_or(uprightWindow({usable.w, usable.h - roomForTitleBar}));
 }
 
-SDL_Window* openWindow(const char* title, Extent size) {
-    return checked(
-        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                         size.height, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE),
-        "cannot open a window");
+SDL_Window* openWindow(const char* title, Extent size, bool hasBorder) {
+    const Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE |
+                         (hasBorder ? 0U : Uint32{SDL_WINDOW_BORDERLESS});
+    return checked(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    size.width, size.height, flags),
+                   "cannot open a window");
 }
 
 void setIcon(SDL_Window& window, Image icon) {
@@ -68,7 +74,6 @@ int millisecondsUntil(FrameClock::Time time) {
 Window::Video::Video() {
     SDL_SetHint(SDL_HINT_APP_NAME, "Vorpla");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, videoDrivers().c_str());
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -77,13 +82,16 @@ Window::Video::Video() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error("cannot open a display; check DISPLAY or WAYLAND_DISPLAY");
     SDL_StopTextInput();
+    // Only X11 can show a surface without the help of OpenGL.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 Window::Window(const char* title, std::optional<Extent> size, const Assets& assets)
     : assets_(assets),
       usesGpu_(hasGpu()),
       fillsDisplay_(!size && portraitDisplay()),
-      window_(openWindow(title, size ? gameArea(*size) : defaultSize())) {
+      window_(openWindow(title, size ? gameArea(*size) : defaultSize(), !fillsDisplay_)) {
     const Extent least = gameArea({});
     SDL_SetWindowMinimumSize(window_.get(), least.width, least.height);
     setIcon(*window_, readPng(assets.picture("icon")));
@@ -137,6 +145,7 @@ void Window::handle(const SDL_Event& event, Stage& stage) {
 }
 
 void Window::show(const Stage& stage) {
+    if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0) return;
     const std::optional<SDL_Rect> painted = painter_->paint(stage);
     if (!painted) return;
     if (usesGpu_)
