@@ -77,6 +77,8 @@ void Main::sluitlevel() {
 }
 
 void Main::onLevelSolved() {
+    // First of all, since a damaged jingle or picture ends the game.
+    progress_.countWin();
     music_.stopSong();
     music_.playEffect(sndSucces);
 }

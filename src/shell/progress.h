@@ -17,11 +17,18 @@ public:
     int hoogste() const { return hoogste_; }  ///< highest
 
     /// Steps to another level that has been reached, if there is one.
-    void select(int step) { lvl_ = std::clamp(lvl_ + step, 1, hoogste_); }
+    void select(int step) { lvl_ = std::clamp(lvl_ + step, 1, std::min(hoogste_, endlvl)); }
+
+    /// The current level is solved: the next has been reached, whether or not play goes on to it.
+    void countWin() {
+        if (lvl_ < hoogste_) return;
+        store_.sohigh = hoogste_ = lvl_ + 1;
+        store_.close();
+    }
 
     /// Moves on from a solved level, and saves.
     void advance() {
-        if (++lvl_ > hoogste_) store_.sohigh = hoogste_ = lvl_;
+        ++lvl_;
         store_.close();
     }
 

@@ -97,26 +97,35 @@ TEST(LevelScreen, TheSuccessDisplayKeepsItsFrames) {
     game.tick();
     EXPECT_EQ(game.sound.started.back(), "hey");
     game.tick(14);
-    EXPECT_EQ(game.file.text, "");
+    EXPECT_EQ(game.lvl(), 1);
     game.tick();
     EXPECT_TRUE(game.isBlank());
-    EXPECT_EQ(game.file.text, "sohigh=2\n");
+    EXPECT_EQ(game.lvl(), 2);
     game.tick();
     EXPECT_EQ(game.label(), "2");
     EXPECT_THAT(game.fades(), ElementsAre(1));
     EXPECT_THAT(game.sound.playing, ElementsAre("song2"));
 }
 
-TEST(LevelScreen, LeavingDuringTheSuccessDisplayForfeitsTheWin) {
-    Game game(atLevel(2));
-    game.startLevel();
-    game.solve();
-    game.tick(59);
-    game.tap(game.clip("button_back"));
-    game.tick(100);
-    EXPECT_EQ(game.main.backstatus(), STATUS_MENU);
-    EXPECT_EQ(game.label(), "2");
-    EXPECT_EQ(game.file.saves, 0);
+TEST(LevelScreen, LeavingDuringTheSuccessDisplayKeepsTheWinAndStaysOnTheLevel) {
+    for (const auto& [lvl, offered] : {std::pair{1, "2"}, {endlvl, "50"}}) {
+        Game game(atLevel(lvl));
+        game.startLevel();
+        game.solve();
+        EXPECT_EQ(game.file.text, atLevel(lvl + 1).stored);
+        game.tick(59);
+        game.tap(game.clip("button_hint"));
+        EXPECT_EQ(game.lvl(), lvl);
+
+        game.stage.backKey();
+        game.solve();
+        game.tap(game.clip("button_back"));
+        game.tick(100);
+        EXPECT_EQ(game.label(), std::to_string(lvl));
+        game.press("buttonr");
+        game.press("buttonr");
+        EXPECT_EQ(game.label(), offered);
+    }
 }
 
 TEST(HintReplay, EveryReplayEndsOnItsExactFrame) {

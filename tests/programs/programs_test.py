@@ -200,6 +200,13 @@ class OnAScreen(Installed):
             picture.write_bytes(picture.read_bytes()[:100])
         self.assert_refuses(self.start("vorpla"), "damaged asset")
 
+    def test_a_damaged_jingle_does_not_cost_the_win(self):
+        (self.prefix / "share/vorpla/sounds/success.ogg").write_text("noise")
+        game = self.start_and_play("01")
+        self.drag(level_key("01", "solution"))
+        self.assert_refuses(game, "damaged asset")
+        self.assertEqual((self.data / "vorpla/vorplagame").read_text(), "sohigh=2\n")
+
 
 if __name__ == "__main__":
     BUILD = Path(sys.argv.pop(1))
