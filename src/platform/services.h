@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <memory>
 #include <string>
@@ -24,11 +25,15 @@ public:
 /// Where the local store lives from run to run.
 class StoreFile {
 public:
+    /// Makes the next text from the one that the file holds now.
+    using Rewrite = std::function<std::string(std::istream&)>;
+
     virtual ~StoreFile() = default;
     /// A file that is missing or cannot be read gives nothing.
     virtual std::unique_ptr<std::istream> open() = 0;
-    /// All or nothing: when it fails, or the power does, the old text stays whole.
-    virtual bool replace(std::string_view text) = 0;
+    /// All or nothing: when it fails, or the power does, the old text stays whole. It fails on
+    /// a file that cannot be read, and no other copy of the game saves between reading and writing.
+    virtual bool replace(const Rewrite& rewrite) = 0;
 };
 
 class Browser {

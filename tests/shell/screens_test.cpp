@@ -262,6 +262,24 @@ TEST(Store, WhateverItHoldsGivesALevelFromOneToFifty) {
         EXPECT_EQ(Game({.stored = stored}).lvl(), lvl) << stored.substr(0, 40);
 }
 
+TEST(Store, ASaveKeepsWhatAnotherCopyHasSaved) {
+    Game game({.stored = "sohigh=3\nmusicon=1\n"});
+    game.skipIntro();
+    game.press("buttonconfig");
+    game.file.text = "sohigh=8\nmusicon=1\n";
+    game.press("buttonsound");
+    EXPECT_EQ(game.file.text, "sohigh=8\nmusicon=0\n");
+
+    game.press("buttonback");
+    game.press("buttonplay");
+    for (const auto& [found, saved] : {std::pair{"sohigh=8\nmusicon=1\n", "sohigh=8\nmusicon=1\n"},
+                                       {"\xff damaged", "sohigh=5\nmusicon=0\n"}}) {
+        game.file.text = found;
+        game.finishLevel();
+        EXPECT_EQ(game.file.text, saved);
+    }
+}
+
 TEST(Store, TheGamePlaysOnWhenSavingFailsAndSavesLater) {
     Game game;
     game.file.isFull = true;

@@ -35,9 +35,9 @@ std::unique_ptr<Channel> MemorySound::playSong(std::string_view name, int /*repe
     return std::make_unique<MemoryChannel>(*this, name);
 }
 
-bool MemoryFile::replace(std::string_view next) {
+bool MemoryFile::replace(const Rewrite& rewrite) {
     ++saves;
-    if (!isFull) text = next;
+    if (!isFull) text = rewrite(*open());
     return !isFull;
 }
 

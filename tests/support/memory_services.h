@@ -31,7 +31,7 @@ struct MemoryFile : StoreFile {
     std::unique_ptr<std::istream> open() override {
         return std::make_unique<std::istringstream>(text);
     }
-    bool replace(std::string_view next) override;
+    bool replace(const Rewrite& rewrite) override;
 };
 
 struct MemoryBrowser : Browser {
