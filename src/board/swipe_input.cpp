@@ -1,5 +1,7 @@
 #include "board/swipe_input.h"
 
+#include <algorithm>
+
 namespace vorpla {
 namespace {
 
@@ -17,9 +19,8 @@ SwipeInput::SwipeInput(Stage& stage, std::deque<Direction>& queue)
 
 void SwipeInput::sample() {
     if (!muis1 || ++swipeteller <= framesPerSample) return;
-    ++swipesinone;
     swipeteller = 1;
-    swiperichting();
+    if (swiperichting()) ++swipesinone;
 }
 
 void SwipeInput::startSwipe() {
@@ -33,17 +34,17 @@ void SwipeInput::stopSwipe() {
     muis1.reset();
 }
 
-void SwipeInput::swiperichting() {
+bool SwipeInput::swiperichting() {
     const Point muis2 = pointer();
     const double dx = muis2.x - muis1->x;
     const double dy = muis2.y - muis1->y;
     muis1 = muis2;
-    if (std::abs(dy) < std::abs(dx)) {
-        if (std::abs(dx) > swipeafstand)
-            queue_.push_back(dx > 0 ? RICHTING_RECHTS : RICHTING_LINKS);
-    } else if (std::abs(dy) > swipeafstand) {
+    if (std::max(std::abs(dx), std::abs(dy)) <= swipeafstand) return false;
+    if (std::abs(dy) < std::abs(dx))
+        queue_.push_back(dx > 0 ? RICHTING_RECHTS : RICHTING_LINKS);
+    else
         queue_.push_back(dy > 0 ? RICHTING_OMLAAG : RICHTING_OMHOOG);
-    }
+    return true;
 }
 
 Point SwipeInput::pointer() const {

@@ -202,5 +202,20 @@ TEST_F(SwipeTest, AHeldPressIsSampledEverySixFramesAndItsReleaseAddsNothing) {
     EXPECT_EQ(byFrame + taken(), ".....R.....D");
 }
 
+TEST_F(SwipeTest, AFlickIsOneMoveHoweverLongTheHandWaitsBeforeAndAfter) {
+    const auto wait = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) input.sample();
+    };
+    for (int before = 0; before <= 18; ++before)
+        for (int after : {0, 1, 12}) {
+            stage.pointerDown(1, {500, 500});
+            wait(before);
+            stage.pointerMove(1, {650, 500});
+            wait(after);
+            stage.pointerUp(1, {650, 500});
+            EXPECT_EQ(taken(), "R") << before << ", " << after;
+        }
+}
+
 }  // namespace
 }  // namespace vorpla
