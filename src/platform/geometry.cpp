@@ -4,6 +4,15 @@
 #include <charconv>
 
 namespace vorpla {
+namespace {
+
+Extent upright(Extent screen) {
+    constexpr Extent least{240, 320};
+    const auto [shorter, longer] = std::minmax(screen.width, screen.height);
+    return {std::max(shorter, least.width), std::max(longer, least.height)};
+}
+
+}  // namespace
 
 std::optional<Colour> parseColour(std::string_view text) {
     if (text.size() != 7 || text.front() != '#') return std::nullopt;
@@ -15,9 +24,15 @@ std::optional<Colour> parseColour(std::string_view text) {
 }
 
 Extent gameArea(Extent screen) {
-    constexpr Extent least{240, 320};
-    const auto [shorter, longer] = std::minmax(screen.width, screen.height);
-    return {std::max(shorter, least.width), std::max(longer, least.height)};
+    const auto [width, height] = upright(screen);
+    return {std::min(width, height * 3 / 4), height};
+}
+
+Extent fittedWindow(Extent screen, Extent room) {
+    const Extent wanted = upright(screen);
+    const double scale = std::min(letterbox(wanted, room).scale.x, 1.0);
+    const auto scaled = [&](int side) { return static_cast<int>(std::lround(side * scale)); };
+    return upright({scaled(wanted.width), scaled(wanted.height)});
 }
 
 Extent uprightWindow(Extent room) {

@@ -72,8 +72,11 @@ struct Colour {
 /// Reads the form #RRGGBB.
 std::optional<Colour> parseColour(std::string_view text);
 
-/// The area in which the game plays on a screen of this size: upright, and never too small.
+/// The area in which the game plays on a screen of this size: upright, never too small, and never
+/// wider than 3:4, beyond which the tall levels would lose pieces at the top and the bottom.
 Extent gameArea(Extent screen);
+/// A window that stands in for a screen of this size: upright, and shrunk if there is no room.
+Extent fittedWindow(Extent screen, Extent room);
 /// The tallest 9:16 window that a landscape display has room for.
 Extent uprightWindow(Extent room);
 /// Shows an area as large as fits in a window, centred between bars.

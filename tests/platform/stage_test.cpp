@@ -114,12 +114,21 @@ TEST_F(StageTest, ACoverTakesAllInputButTheReleaseOfAnEarlierPress) {
     EXPECT_FALSE(stage.hasExited());
 }
 
-TEST(Screen, TheGameAreaIsUprightAndNeverTiny) {
+TEST(Screen, TheGameAreaIsUprightAndNeverTinyOrSquat) {
     EXPECT_EQ(gameArea({1920, 1080}), (Extent{1080, 1920}));
     EXPECT_EQ(gameArea({3, 1}), (Extent{240, 320}));
     EXPECT_EQ(uprightWindow({2560, 1440}), (Extent{810, 1440}));
+    EXPECT_EQ(gameArea({950, 1050}), (Extent{787, 1050}));
+    EXPECT_EQ(gameArea({800, 800}), (Extent{600, 800}));
     EXPECT_EQ(Stage({1080, 1920}, 50).boordfactor(), 1);
     EXPECT_EQ(Stage({1080, 1920}, 51).boordfactor(), 2);
+}
+
+TEST(Screen, AWindowShrinksToTheRoomThatThereIs) {
+    EXPECT_EQ(fittedWindow({950, 1050}, {1920, 1080}), (Extent{950, 1050}));
+    EXPECT_EQ(fittedWindow({960, 540}, {1366, 720}), (Extent{405, 720}));
+    EXPECT_EQ(fittedWindow({800, 800}, {540, 912}), (Extent{540, 540}));
+    EXPECT_EQ(fittedWindow({240, 4000}, {1366, 720}), (Extent{240, 720}));
 }
 
 TEST(FrameClock, TicksThirtyTimesASecondAndDropsALongBacklog) {

@@ -195,6 +195,14 @@ class OnAScreen(Installed):
         self.assert_ends_quietly(game)
         self.assertFalse(self.data.exists())
 
+    def test_a_large_square_screen_fits_the_display_and_stands_between_bars(self):
+        self.start("vorpla", "--size", "2000x2000")
+        # A window of 540 x 540 in the middle of the display, and in it an area of 405 x 540.
+        inside = [(70, 212), (469, 747)]
+        outside = [(64, 480), (475, 480), (270, 207), (270, 752)]
+        self.wait_until("the intro", lambda: all(self.colour(*at) != "#000000" for at in inside))
+        self.assertEqual({self.colour(*at) for at in outside}, {"#000000"})
+
     def test_a_damaged_picture_is_one_clear_line(self):
         for picture in (self.prefix / "share/vorpla/pictures").iterdir():
             picture.write_bytes(picture.read_bytes()[:100])

@@ -42,11 +42,12 @@ std::optional<Extent> portraitDisplay() {
     return display.h > display.w ? std::optional(Extent{display.w, display.h}) : std::nullopt;
 }
 
-Extent defaultSize() {
+Extent windowSize(std::optional<Extent> screen) {
     constexpr int roomForTitleBar = 48;
     SDL_Rect usable{};
     SDL_GetDisplayUsableBounds(0, &usable);
-    return portraitDisplay().value_or(uprightWindow({usable.w, usable.h - roomForTitleBar}));
+    const Extent room{usable.w, usable.h - roomForTitleBar};
+    return screen ? fittedWindow(*screen, room) : portraitDisplay().value_or(uprightWindow(room));
 }
 
 SDL_Window* openWindow(const char* title, Extent size, bool hasBorder) {
@@ -91,7 +92,7 @@ Window::Window(const char* title, std::optional<Extent> size, const Assets& asse
     : assets_(assets),
       usesGpu_(hasGpu()),
       fillsDisplay_(!size && portraitDisplay()),
-      window_(openWindow(title, size ? gameArea(*size) : defaultSize(), !fillsDisplay_)) {
+      window_(openWindow(title, windowSize(size), !fillsDisplay_)) {
     const Extent least = gameArea({});
     SDL_SetWindowMinimumSize(window_.get(), least.width, least.height);
     setIcon(*window_, readPng(assets.picture("icon")));
@@ -99,6 +100,7 @@ Window::Window(const char* title, std::optional<Extent> size, const Assets& asse
     SDL_GetRendererOutputSize(renderer_.get(), &area_.width, &area_.height);
     // A tiling window manager may have had its own idea of the shape.
     if (area_.width > area_.height) area_ = uprightWindow(area_);
+    area_ = gameArea(size.value_or(area_));
 }
 
 void Window::run(Stage& stage) {

@@ -11,9 +11,10 @@ namespace vorpla::sdl {
 class Window : public Browser {
 public:
     /// Without a size it fills a portrait display, and is an upright window on any other.
+    /// With one, that sets the area, however small the window has to be.
     Window(const char* title, std::optional<Extent> size, const Assets& assets);
 
-    /// In true pixels.
+    /// Where the game plays, in pixels.
     Extent area() const { return area_; }
 
     /// Returns when the stage exits, the window is closed, or on SIGINT or SIGTERM.
