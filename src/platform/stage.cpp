@@ -15,11 +15,8 @@ double Stage::boordfactor() const {
 }
 
 void Stage::tick() {
-    // A looping clip would keep a core busy for a window that nobody is looking at.
-    if (!isdeactivated_) {
-        root.advance();
-        cover.advance();
-    }
+    root.advance();
+    cover.advance();
     run(gather(Event::tick));
     for (const Action& action : std::exchange(posted_, {})) action();
 }

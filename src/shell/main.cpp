@@ -52,6 +52,7 @@ void Main::onConfigClickEvent() {
 }
 
 void Main::playbuttonClickEvent() {
+    faces_.zif = 1;
     music_.stopSong();
     initMainGameLevel();
 }

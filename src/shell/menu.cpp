@@ -23,7 +23,7 @@ Menu::Menu(Stage& stage, const Library& library, Progress& progress, Faces& face
       faces_(faces),
       fade_(stage),
       pauzetel(firstTick) {
-    if (faces.oldrand != 0) sceneScherm->clip("zif").gotoAndStop(faces.oldrand);
+    sceneScherm->clip("zif").gotoAndStop(faces.zif);
     showLevel();
     for (const char* selector : {"contlevel", "buttonl", "buttonr"})
         setVisible(selector, progress.hoogste() > 1);
@@ -47,7 +47,7 @@ void Menu::changeFace() {
     std::uniform_int_distribution anyFace(1, faceCount);
     int myrand = faces_.oldrand;
     while (myrand == faces_.oldrand) myrand = anyFace(faces_.random);
-    faces_.oldrand = myrand;
+    faces_.zif = faces_.oldrand = myrand;
     sceneScherm->clip("zif").gotoAndStop(myrand);
 
     faces_.bijsturen = (faces_.bijsturen + 1) % facesPerRound;

@@ -11,7 +11,8 @@ namespace vorpla {
 /// The menu's changing face. It takes up its rhythm where it was when the menu was last left.
 struct Faces {
     std::mt19937 random;
-    int oldrand = 0;    ///< the face on show; 0 before the first change
+    int zif = 1;        ///< the face on show, which outlasts a side screen but not a level
+    int oldrand = 0;    ///< the face last drawn; 0 before the first change
     int bijsturen = 0;  ///< "adjusting": counts the changes up to the next shorter gap
 };
 

@@ -57,7 +57,7 @@ TEST(Painter, PaintsNothingWhileNothingChanges) {
     EXPECT_TRUE(canvas.painter().paint(game.stage));
     game.stage.deactivate();
     game.tick(3);
-    EXPECT_FALSE(canvas.painter().paint(game.stage));
+    EXPECT_TRUE(canvas.painter().paint(game.stage)) << "clips play on without the focus";
 }
 
 TEST(Painter, TheCacheDoesNotGrowFromLevelToLevel) {

@@ -80,6 +80,23 @@ TEST(Menu, TheFaceKeepsItsRhythmAcrossASideScreen) {
     EXPECT_THAT(gaps, ElementsAre(9, 8, 8, 8, 7, 8, 8, 8, 7, 8, 8));
 }
 
+TEST(Menu, TheFaceOutlastsASideScreenButNotALevel) {
+    Game game;
+    game.skipIntro();
+    const auto face = [&] { return game.title().clip("zif").frame(); };
+    game.tick(9);
+    const int drawn = face();
+    ASSERT_NE(drawn, 1);
+    game.press("buttoninfo");
+    game.press("buttonback");
+    EXPECT_EQ(face(), drawn);
+
+    game.press("buttonplay");
+    game.stage.backKey();
+    game.tick();
+    EXPECT_EQ(face(), 1);
+}
+
 TEST(Menu, AHeldArrowRepeatsUntilItIsLeftOrTheLevelsEnd) {
     Game game(atLevel(20));
     game.skipIntro();
