@@ -155,6 +155,31 @@ TEST(SideScreens, OfferTheLinksOfTheirEnvironment) {
     }
 }
 
+TEST(SideScreens, OneTapTooManyOpensNoLink) {
+    Game game({.screen = {600, 800}});
+    game.skipIntro();
+    const auto onStage = [&](Rect place) { return Transform{game.stage.centre()}(place); };
+    const Rect consentButton =
+        onStage(library().makeClip("standin_consent")->child("close").bounds());
+    const Rect endingMiddle = onStage({{}, {160, 160}});
+    const Rect endingPrompt = onStage({{0, 358}, {300, 60}});
+    const std::vector<std::pair<const char*, Rect>> cases{
+        {"buttonconfig", game.title().child("buttonconfig").bounds()},
+        {"buttonconfig", consentButton},
+        {"buttoninfo", game.title().child("buttoninfo").bounds()},
+        {"buttoninfo", endingMiddle},
+        {"buttoninfo", endingPrompt},
+    };
+    for (const auto& [screen, place] : cases) {
+        game.press(screen);
+        for (double x : {-0.5, -0.25, 0.0, 0.25, 0.5})
+            for (double y : {-0.5, 0.0, 0.5})
+                game.tap(place.centre + Point{x * place.size.width, y * place.size.height});
+        EXPECT_THAT(std::exchange(game.browser.opened, {}), IsEmpty()) << screen;
+        game.press("buttonback");
+    }
+}
+
 TEST(SideScreens, PinTheBackButtonToTheTop) {
     for (const auto& [cutout, share] : {std::pair{0, 0.6}, {80, 1.2}}) {
         Game game({.screen = {600, 1300}, .cutout = cutout});
