@@ -42,10 +42,16 @@ std::optional<Extent> portraitDisplay() {
     return display.h > display.w ? std::optional(Extent{display.w, display.h}) : std::nullopt;
 }
 
-Extent windowSize(std::optional<Extent> screen) {
-    constexpr int roomForTitleBar = 48;
+/// What the desktop's panels leave of the display.
+SDL_Rect usableBounds() {
     SDL_Rect usable{};
     SDL_GetDisplayUsableBounds(0, &usable);
+    return usable;
+}
+
+Extent windowSize(std::optional<Extent> screen) {
+    constexpr int roomForTitleBar = 48;
+    const SDL_Rect usable = usableBounds();
     const Extent room{usable.w, usable.h - roomForTitleBar};
     return screen ? fittedWindow(*screen, room) : portraitDisplay().value_or(uprightWindow(room));
 }
@@ -53,8 +59,10 @@ Extent windowSize(std::optional<Extent> screen) {
 SDL_Window* openWindow(const char* title, Extent size, bool hasBorder) {
     const Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE |
                          (hasBorder ? 0U : Uint32{SDL_WINDOW_BORDERLESS});
-    return checked(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    size.width, size.height, flags),
+    const SDL_Rect usable = usableBounds();
+    const int left = usable.x + (usable.w - size.width) / 2;
+    const int top = usable.y + (usable.h - size.height) / 2;
+    return checked(SDL_CreateWindow(title, left, top, size.width, size.height, flags),
                    "cannot open a window");
 }
 
