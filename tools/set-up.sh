@@ -33,6 +33,12 @@ install_packages() {
 
 # build PRESET [TARGET]
 build() {
+    local cache=build/$1/CMakeCache.txt
+    # A build folder is full of absolute paths.
+    if [[ -f $cache && ! $(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache") -ef . ]]; then
+        echo "The project has moved: build/$1 is made anew, with the default settings." >&2
+        rm -rf "build/$1"
+    fi
     [[ -f build/$1/build.ninja ]] || cmake --preset "$1" --log-level=WARNING
     cmake --build --preset "$1" --target "${2:-all}"
 }

@@ -84,7 +84,8 @@ ExitCode proveCommand(const std::vector<std::string>& files, const SearchOptions
             throw std::runtime_error(file + ": the stored solution does not solve the level");
         const std::string rating = rate(level, options, beam);
         std::cout << "| " << file << " | " << level.valueOf("kind") << " | "
-                  << level.solution.size() << " | " << rating << " |" << std::endl;
+                  << level.solution.size() << " | " << rating << " |\n"
+                  << std::flush;
     }
     return success;
 }

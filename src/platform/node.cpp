@@ -29,7 +29,7 @@ void Node::takeOff() {
     if (parent_ == nullptr) return;
     // What moves lies near the top, so the search starts there.
     std::vector<Node*>& siblings = parent_->children_;
-    siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
+    siblings.erase(std::ranges::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
     parent_ = nullptr;
 }
 

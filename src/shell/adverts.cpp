@@ -31,8 +31,7 @@ Adverts::Adverts(Dispatcher& dispatcher, AdvertService& service, ConsentService&
     : consent(consentService, [this] { initadmob(); }),
       service_(service),
       settings_(settings),
-      rewardCheck_(
-          dispatcher, Event::tick, [this] { rewardChecker(); }, Handler::later) {}
+      rewardCheck_(dispatcher, Event::tick, [this] { rewardChecker(); }, Handler::later) {}
 
 void Adverts::start() {
     if (service_.isSupported() && attempt([this] { service_.setUp(); })) consent.start();

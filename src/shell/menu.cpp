@@ -66,7 +66,8 @@ void Menu::wireArrow(std::string_view button, Arrow arrow) {
 }
 
 void Menu::LevelSelectHoldChecker() {
-    if (holdcounter < holdStart || ++holdcounter < holdStep) return;
+    if (holdcounter < holdStart) return;
+    if (++holdcounter < holdStep) return;
     holdcounter = holdRepeat;
     stepLevel();
 }

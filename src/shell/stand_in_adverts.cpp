@@ -12,8 +12,7 @@ public:
           clip_(std::move(clip)),
           rewarded_(std::move(rewarded)),
           close_(stage, clip_->child("close"), Event::press, std::move(close)),
-          countdown_(
-              stage, Event::tick, [this] { countDown(); }, Handler::later) {
+          countdown_(stage, Event::tick, [this] { countDown(); }, Handler::later) {
         if (!rewarded_) return;
         countdown_.install();
         countDown();

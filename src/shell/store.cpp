@@ -15,8 +15,9 @@ constexpr std::array<std::pair<std::string_view, std::optional<int> StoredValues
 
 std::optional<int> parseClamped(std::string_view digits) {
     int value = 0;
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, value);
+    const char* begin = digits.data();
+    const char* end = begin + digits.size();
+    const auto [stop, error] = std::from_chars(begin, end, value);
     if (error == std::errc::invalid_argument || stop != end) return std::nullopt;
     if (error != std::errc::result_out_of_range) return value;
     return digits.front() == '-' ? std::numeric_limits<int>::min()

@@ -60,7 +60,7 @@ TEST(Early, EveryLevelCanBeSolvedAndCelebratesInItsOwnWay) {
     for (int lvl = 1; const Counts& counts : afterwards) {
         SCOPED_TRACE(lvl);
         Player player;
-        const early::LevelScreen level(player.stage, library(), lvl++, {});
+        early::LevelScreen level(player.stage, library(), lvl++, {});
         player.play(level.board().level().solution);
         EXPECT_TRUE(level.board().levelsuccess());
         for (const auto& [symbol, count] : counts)

@@ -77,7 +77,7 @@ void drawEarlyLevels(const fs::path& folder) {
     Sheet ends = starts;
     for (int lvl = 1; lvl <= earlyLevelCount; ++lvl) {
         Player player;
-        const early::LevelScreen level(player.stage, library(), lvl, {});
+        early::LevelScreen level(player.stage, library(), lvl, {});
         addLevel(player, level.board(), starts, ends);
     }
     starts.save(folder / "levels-early.png");

@@ -69,7 +69,7 @@ private:
         for (std::size_t i = 0; i < pairs; ++i) ways_.push_back(team.targets[i] - pieces_[i]);
     }
 
-    int median(int Cell::*axis) {
+    int median(int Cell::* axis) {
         sorted_ = ways_;
         const auto middle = sorted_.begin() + std::ssize(sorted_) / 2;
         std::ranges::nth_element(sorted_, middle, {}, axis);

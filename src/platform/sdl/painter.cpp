@@ -134,7 +134,8 @@ void Painter::drawWithin(const SDL_Rect& area) {
         return sprite.texture == nullptr && sprite.alpha == SDL_ALPHA_OPAQUE &&
                covers(sprite.place, area);
     };
-    const auto lowest = std::find_if(sprites_.rbegin(), sprites_.rend(), hidesAllBelow).base() - 1;
+    const auto lowest =
+        std::ranges::find_if(sprites_.rbegin(), sprites_.rend(), hidesAllBelow).base() - 1;
     SDL_RenderSetClipRect(&renderer_, &area);
     std::for_each(lowest, sprites_.end(), [&](const Sprite& sprite) {
         if (SDL_HasIntersection(&sprite.place, &area)) draw(sprite);
