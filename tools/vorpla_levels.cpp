@@ -144,7 +144,9 @@ int run(int argc, char** argv) {
         ->required();
     annealing->add_option("--seed", wish.seed, "Each seed gives its own level")
         ->capture_default_str();
-    annealing->add_option("--steps", wish.steps, "Try this many drafts")->capture_default_str();
+    annealing->add_option("--steps", wish.steps, "Try this many drafts")
+        ->check(CLI::Range(0, 2'000'000'000))
+        ->capture_default_str();
     annealing->add_option("--limit", wish.maxPositions, "Give a draft up after this many positions")
         ->check(CLI::Range(1, 2'000'000'000))
         ->capture_default_str();
@@ -159,7 +161,9 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     try {
-        return vorpla::run(argc, argv);
+        const int exitCode = vorpla::run(argc, argv);
+        if (!std::cout.flush()) throw std::runtime_error("cannot write the output");
+        return exitCode;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return vorpla::badInput;

@@ -11,6 +11,8 @@ namespace {
 constexpr std::string_view moveLetters = "RLDU";
 /// The character of every code from void upwards. Codes 14 to 19 have none.
 constexpr std::string_view cellCharacters = "-.123456789ABCD      XYZ";
+/// Some editors begin a file with it.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 struct Line {
     int number = 0;
@@ -23,6 +25,7 @@ struct Fault {
 };
 
 std::vector<Line> linesOf(std::string_view text) {
+    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
     std::vector<Line> lines;
     for (int number = 1; !text.empty(); ++number) {
         std::string_view line = text.substr(0, text.find('\n'));

@@ -60,7 +60,7 @@ class Installed(unittest.TestCase):
     def assert_refuses(self, process, reason):
         output, _ = process.communicate(timeout=PATIENCE_SECONDS)
         self.assertEqual(process.returncode, 1)
-        self.assertRegex(output, rf"\Avorpla: .*{reason}.*\n\Z")
+        self.assertRegex(output, rf"\A{process.args[0].name}: .*{reason}.*\n\Z")
 
 
 class WithoutAScreen(Installed):
@@ -89,6 +89,16 @@ class WithoutAScreen(Installed):
             result = subprocess.run([BUILD / "vorpla-levels", "solve", level, *options], text=True,
                                     stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
             self.assertEqual((result.returncode, result.stdout[:len(start)]), (code, start))
+
+    def test_the_level_tool_refuses_negative_steps_and_a_full_disk(self):
+        level = PROJECT / "assets/levels/01.txt"
+        full = self.enterContext(open("/dev/full", "w"))
+        for words, reason in [(["anneal", level, "--length", "5", "--steps", "-5"], "--steps"),
+                              (["trace", level, "R"], "cannot write")]:
+            result = subprocess.run([BUILD / "vorpla-levels", *words], text=True, stdout=full,
+                                    stderr=subprocess.PIPE)
+            self.assertNotEqual(result.returncode, 0)
+            self.assertIn(reason, result.stderr)
 
 
 class OnAScreen(Installed):
@@ -207,6 +217,13 @@ class OnAScreen(Installed):
         for picture in (self.prefix / "share/vorpla/pictures").iterdir():
             picture.write_bytes(picture.read_bytes()[:100])
         self.assert_refuses(self.start("vorpla"), "damaged asset")
+
+    def test_a_font_with_damaged_glyphs_is_named(self):
+        font = self.prefix / "share/vorpla/font.ttf"
+        data = font.read_bytes()
+        start, length = struct.unpack_from(">II", data, data.index(b"glyf") + 8)
+        font.write_bytes(data[:start] + b"\xff" * length + data[start + length:])
+        self.assert_refuses(self.start("vorpla-early"), "damaged asset .*/font.ttf")
 
     def test_a_damaged_jingle_does_not_cost_the_win(self):
         (self.prefix / "share/vorpla/sounds/success.ogg").write_text("noise")

@@ -25,6 +25,7 @@ TEST(Level, ReadsKeysSolutionAndEveryCode) {
     for (Cell cell : level.codes.cells()) codes.push_back(level.codes[cell]);
     EXPECT_THAT(codes, testing::ElementsAre(-1, 0, 1, 9, 10, 13, 20, 22));
     EXPECT_NO_THROW(parseLevel(gridOf(22, 20), ""));
+    EXPECT_NO_THROW(parseLevel("\uFEFF" + gridOf(1, 1), ""));
 }
 
 TEST(Level, NamesFileLineAndReasonOfAFault) {

@@ -19,8 +19,8 @@ long pixelsOf(const TextureCache::Entry& entry) {
 TextureCache::TextureCache(SDL_Renderer& renderer, const Assets& assets)
     : renderer_(renderer),
       assets_(assets),
-      font_(checked(TTF_OpenFont(assets.font().c_str(), 1),
-                    "damaged asset " + assets.font().string())) {
+      damagedFont_("damaged asset " + assets.font().string()),
+      font_(checked(TTF_OpenFont(assets.font().c_str(), 1), damagedFont_)) {
     TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT_SUBPIXEL);
 }
 
@@ -58,7 +58,7 @@ void TextureCache::makeText(const Key& key) {
     TTF_SetFontSize(font_.get(), key.size.height);
     const SDL_Color ink{key.ink->red, key.ink->green, key.ink->blue, SDL_ALPHA_OPAQUE};
     const Surface line(
-        checked(TTF_RenderUTF8_Blended(font_.get(), key.name.c_str(), ink), "cannot draw text"));
+        checked(TTF_RenderUTF8_Blended(font_.get(), key.name.c_str(), ink), damagedFont_));
     upload(key, line->pixels, {line->w, line->h}, line->pitch);
 }
 

@@ -54,6 +54,8 @@ private:
 
     SDL_Renderer& renderer_;
     const Assets& assets_;
+    /// The complaint, also for a font that opens: its glyphs are not read until they are drawn.
+    const std::string damagedFont_;
     FontLibrary fontLibrary_;
     Owned<TTF_Font, TTF_CloseFont> font_;
     std::map<Key, Entry> entries_;
