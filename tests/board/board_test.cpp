@@ -75,6 +75,7 @@ TEST(Board, StacksPicturesByKindAndByWhatMovesDid) {
         {"sokobanspecific", "A43215", "", "bord ei stoel kok pizza cat "},
         {"sluggySokoban1", "412..", "R", "ei pizza kok blank "},
         {"schaatsnew", "21.2.", "R", "pizza pizza black2 kok "},
+        {"schaatsnew", "21.2", "R", "pizza pizza black2 kok "},
         {"schaatsVol2", "2122", "R", "pizza pizza pizza black6 black6 kok "},
         {"tramplekak", "2.1.2.", "RRRLLLL", "pizza kakje kok "},
         {"snake", "212", "R", "kok pizza snakelijf "},

@@ -41,6 +41,14 @@ TEST(LevelScreen, TheDragThatBeganOnPlayIsNoSwipe) {
     EXPECT_THAT(game.board().swipeArray, IsEmpty());
 }
 
+TEST(LevelScreen, AHeldDragMovesBeforeItsRelease) {
+    Game game;
+    game.startLevel();
+    game.dragAndHold(game.board().level().solution.front());
+    game.tick(6);
+    EXPECT_TRUE(game.board().levelmoving());
+}
+
 TEST(LevelScreen, UndoAndRetryShowWhileThereIsAMoveToTakeBack) {
     Game game(atLevel(2));
     game.startLevel();
@@ -122,6 +130,9 @@ TEST(LevelScreen, LeavingDuringTheSuccessDisplayKeepsTheWinAndStaysOnTheLevel) {
         game.tap(game.clip("button_back"));
         game.tick(100);
         EXPECT_EQ(game.label(), std::to_string(lvl));
+        EXPECT_THAT(game.sound.playing, ElementsAre("intro"));
+        for (const char* selector : {"contlevel", "buttonl", "buttonr"})
+            EXPECT_TRUE(game.title().child(selector).visible) << selector;
         game.press("buttonr");
         game.press("buttonr");
         EXPECT_EQ(game.label(), offered);

@@ -19,11 +19,19 @@ TEST(Early, GoesRoundItsCycleBuildingEachLevelInTheSixtiethFrame) {
         player.tick(59);
         EXPECT_EQ(player.label(), label);
         EXPECT_FALSE(player.clip("button_undo").visible);
-        player.tick();
         EXPECT_THAT(game.board().swipeArray, testing::IsEmpty());
+        player.tick();
     }
     player.stage.backKey();
     EXPECT_TRUE(player.stage.hasExited());
+}
+
+TEST(Early, AHeldDragMovesBeforeItsRelease) {
+    Player player;
+    early::Main game(player.stage, library());
+    player.dragAndHold(game.board().level().solution.front());
+    player.tick(6);
+    EXPECT_TRUE(game.board().levelmoving());
 }
 
 TEST(Early, UndoActsOnAClick) {

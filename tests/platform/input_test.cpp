@@ -58,6 +58,17 @@ TEST_F(InputTest, EachTouchOrLeftClickIsOnePressAtTheRightPlace) {
     EXPECT_THAT(presses, testing::ElementsAre(Point{40, 480}, Point{40, 480}));
 }
 
+TEST_F(InputTest, AHeldMouseTakesThePointerAlong) {
+    button(SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_LEFT);
+    SDL_Event event{SDL_MOUSEMOTION};
+    event.motion.which = 0;
+    event.motion.state = SDL_BUTTON_LMASK;
+    event.motion.x = 500;
+    event.motion.y = 100;
+    send(event);
+    EXPECT_EQ(stage.pointer(), (Point{540, 200}));
+}
+
 TEST_F(InputTest, OnlyAFreshEscapeOrBackKeyIsTheBackKey) {
     int keys = 0;
     const Handler back(stage, Event::backKey, [&] { ++keys; });

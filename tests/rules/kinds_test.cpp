@@ -108,6 +108,7 @@ TEST(Kinds, Cover) {
         {"coverTargetsNoMulti", "12233", "R", "12233", blocked},
         {"coverTargetsNoMulti", "123", "R", ".12", solved},
         {"coverTargetsMagnet", "12.3", "R", "12.3", blocked},
+        {"coverTargetsMagnet", "21A3", "R", "21A3", blocked},
         {"coverTargetsMagnet", "221.3 ..2..", "R", "2.213 ..2..", moved},
         {"coverTargetsMagnet", "1.23", "R", ".123", moved},
         {"coverTargetsMagnet", "213.", "RR", "..21", solved},

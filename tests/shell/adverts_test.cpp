@@ -139,6 +139,17 @@ TEST(Adverts, TheRewardIsAwaitedForTenTicks) {
     }
 }
 
+TEST(Adverts, ARewardPaysForOneHint) {
+    AdvertGame game;
+    game.tap(game.clip("button_hint"));
+    send(game, "rd.");
+    game.stage.backKey();
+    game.adverts.rewarded.isLoaded = true;
+    game.tap(game.clip("button_hint"));
+    send(game, "d..........");
+    EXPECT_EQ(game.main.backstatus(), STATUS_LEVEL);
+}
+
 TEST(Adverts, ALateDismissalBuildsNoLevel) {
     AdvertGame game;
     game.tap(game.clip("button_hint"));

@@ -13,6 +13,16 @@ void reachEndScreen(Game& game) {
     game.finishLevel();
 }
 
+using Steps = std::function<void(Game&)>;
+
+Steps fromMenu(const char* button) {
+    return [=](Game& game) { game.skipIntro(), game.press(button); };
+}
+
+Steps fromLevel(const char* button) {
+    return [=](Game& game) { game.startLevel(), game.tap(game.clip(button)); };
+}
+
 TEST(Game, PlaysFromAnEmptyStoreToTheEndAndFindsTheLastLevelAgain) {
     Game game;
     game.tick(170);
@@ -25,6 +35,7 @@ TEST(Game, PlaysFromAnEmptyStoreToTheEndAndFindsTheLastLevelAgain) {
     }
     for (int frame = 1; frame <= 14; ++frame) {
         ASSERT_EQ(game.clip("eind_scherm3").frame(), frame);
+        game.tick(5);
         game.tap(game.stage.centre());
         EXPECT_THAT(game.fades(), ElementsAre(1));
     }
@@ -38,6 +49,25 @@ TEST(Game, PlaysFromAnEmptyStoreToTheEndAndFindsTheLastLevelAgain) {
     Game again({.stored = game.file.text});
     again.startLevel();
     EXPECT_EQ(again.label(), "50");
+}
+
+TEST(Game, EveryScreenAfterTheIntroFadesInOverFiveFrames) {
+    const std::vector<std::pair<const char*, Steps>> cases{
+        {"menu", &Game::skipIntro},
+        {"information", fromMenu("buttoninfo")},
+        {"settings", fromMenu("buttonconfig")},
+        {"level", &Game::startLevel},
+        {"replay", fromLevel("button_hint")},
+        {"end", reachEndScreen},
+    };
+    for (const auto& [screen, reach] : cases) {
+        Game game(atLevel(endlvl));
+        reach(game);
+        game.tick(4);
+        EXPECT_EQ(game.fades().size(), 1) << screen;
+        game.tick();
+        EXPECT_THAT(game.fades(), IsEmpty()) << screen;
+    }
 }
 
 TEST(Intro, KeepsItsFramesAndCountsOnlyActiveOnes) {
@@ -97,7 +127,7 @@ TEST(Menu, TheFaceOutlastsASideScreenButNotALevel) {
     EXPECT_EQ(face(), 1);
 }
 
-TEST(Menu, AHeldArrowRepeatsUntilItIsLeftOrTheLevelsEnd) {
+TEST(Menu, AHeldArrowRepeatsUntilItIsLeftOrReleasedOrTheLevelsEnd) {
     Game game(atLevel(20));
     game.skipIntro();
     game.stage.pointerDown(1, game.title().child("buttonl").bounds().centre);
@@ -110,6 +140,9 @@ TEST(Menu, AHeldArrowRepeatsUntilItIsLeftOrTheLevelsEnd) {
     game.stage.pointerMove(1, {});
     game.tick(30);
     EXPECT_EQ(game.label(), "16");
+    game.press("buttonl");
+    game.tick(30);
+    EXPECT_EQ(game.label(), "15");
 
     game.stage.pointerDown(1, game.title().child("buttonr").bounds().centre);
     game.stage.deactivate();
@@ -205,13 +238,6 @@ TEST(EndScreen, RestartsItsDancersAtEveryLateFrame) {
 }
 
 TEST(BackKey, LeadsOutOfEveryScreen) {
-    using Steps = std::function<void(Game&)>;
-    const auto fromMenu = [](const char* button) -> Steps {
-        return [=](Game& game) { game.skipIntro(), game.press(button); };
-    };
-    const auto fromLevel = [](const char* button) -> Steps {
-        return [=](Game& game) { game.startLevel(), game.tap(game.clip(button)); };
-    };
     struct Case {
         const char* screen;
         Steps reach;

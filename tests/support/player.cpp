@@ -9,6 +9,11 @@ namespace {
 
 constexpr PointerId finger = 1;
 
+Point wayOf(Direction direction, const Stage& stage) {
+    const double length = stage.stageWidth / 4.0;
+    return {movx(direction) * length, movy(direction) * length};
+}
+
 void collect(const Node& node, std::string_view symbol, std::vector<const Clip*>& found) {
     const auto* clip = dynamic_cast<const Clip*>(&node);
     if (clip != nullptr && clip->symbol() == symbol) found.push_back(clip);
@@ -46,8 +51,12 @@ void Player::flick(Point by) {
 }
 
 void Player::swipe(Direction direction) {
-    const double length = stage.stageWidth / 4.0;
-    flick({movx(direction) * length, movy(direction) * length});
+    flick(wayOf(direction, stage));
+}
+
+void Player::dragAndHold(Direction direction) {
+    stage.pointerDown(finger, stage.centre());
+    stage.pointerMove(finger, stage.centre() + wayOf(direction, stage));
 }
 
 void Player::play(const Moves& moves) {

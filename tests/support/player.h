@@ -23,6 +23,8 @@ struct Player {
     void tap(const Node& button) { tap(button.bounds().centre); }
     void flick(Point by);
     void swipe(Direction direction);
+    /// A swipe whose finger stays down.
+    void dragAndHold(Direction direction);
     /// Swipes each move, and lets it run for its four frames.
     void play(const Moves& moves);
 
