@@ -80,7 +80,7 @@ PositionCodec::PositionCodec(const Level& level)
         digits_[indexOf(type)] = static_cast<std::uint8_t>(types_.size());
         types_.push_back(type);
     }
-    digitBits_ = std::bit_width(types_.size() - 1);
+    digitBits_ = static_cast<unsigned>(std::bit_width(types_.size() - 1));
     digitsPerWord_ = wordBits / digitBits_;
     keyWords_ = (cells_.size() + digitsPerWord_ - 1) / digitsPerWord_ + (hasCursor_ ? 1 : 0);
 }
